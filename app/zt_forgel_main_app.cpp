@@ -770,26 +770,32 @@ void CZT_Forgel_Main_App::on_message(CZT_Network_Msg *msg, unsigned char *data)
 
 // The controller's boot project replaces the local copy only once it has
 // been written beside it, passed SQLite's integrity check, opened as a
-// project and given the local routes.
+// project and given the routes of the local file.
 void CZT_Forgel_Main_App::receive_boot_project(CZT_Network_Msg *msg, unsigned char *data)
 {
     const QByteArray local = local_project_path();
     const QByteArray content(reinterpret_cast<const char *>(data) + k_file_name_field,
                              int(msg->size) - k_file_name_field);
-    const ZT_Download_Result result = zt_install_project_download(
-        content, local, g_project_store->m_routes, [] { g_project_store->close_project(); });
+    // The routes are those zt_app.ztp holds at that moment, another
+    // program's included.
+    QByteArray reason;
+    const ZT_Download_Result result = zt_install_project_download(content, local, local, &reason,
+                                                                  [] { g_project_store->close_project(); });
     if (result != ZT_Download_Result::ok) {
         if (result == ZT_Download_Result::not_replaced)
             g_project_store->load(local);
-        // The file could not be written (full disk, no rights): the banner
-        // hidden and the box; a damaged or foreign file kept in the banner.
+        // The file could not be written (full disk, no rights) or the routes
+        // not taken over: the banner hidden and the box (with SQLite's
+        // reason); a damaged or foreign file kept in the banner.
         if (result == ZT_Download_Result::not_replaced || result == ZT_Download_Result::not_written ||
             result == ZT_Download_Result::routes_failed) {
-            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s)\n", zt_download_result_text(result),
-                  local.constData());
+            TRACE(1, k_app_trace_module, "FORGEL_MAIN_APP::BOOT_PROJECT: %s (%s) %s\n",
+                  zt_download_result_text(result), local.constData(), reason.constData());
             m_banner->hide();
-            show_box(QMessageBox::Critical, tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') +
-                                                QString::fromUtf8(local));
+            QString text = tr("Fehler beim Speichern der Datei") + QLatin1Char('\n') + QString::fromUtf8(local);
+            if (!reason.isEmpty())
+                text += QLatin1Char('\n') + QString::fromUtf8(reason);
+            show_box(QMessageBox::Critical, text);
             set_banner(tr("Aktualisierung"), 80, false);
         } else {
             fail_transfer(zt_download_result_text(result));
@@ -1095,14 +1101,8 @@ void CZT_Forgel_Main_App::slot_target()
         // another program's routes stay. A route gone from the file meanwhile
         // comes back with the choice.
         const bool saved = m_project.save_route_change([&](ZT_Routes &routes) {
-            if (!chosen)
-                return;
-            int at = routes.find_route(route, index);
-            if (at < 0) {
-                routes.m_list_route.append(route);
-                at = routes.m_list_route.size() - 1;
-            }
-            routes.m_route_default = unsigned(at);
+            if (chosen)
+                routes.m_route_default = unsigned(routes.find_or_add_route(route, index));
         });
         if (!saved) {
             // Not stored: the connection and the current route stay.

@@ -145,6 +145,15 @@ int ZT_Routes::find_route(const _route &r, int hint) const
     return int(m_list_route.indexOf(r));
 }
 
+int ZT_Routes::find_or_add_route(const _route &r, int hint)
+{
+    const int at = find_route(r, hint);
+    if (at >= 0)
+        return at;
+    m_list_route.append(r);
+    return m_list_route.size() - 1;
+}
+
 void ZT_Routes::write_xml(QTextStream &out)
 {
     out << "\t<route_list ";

@@ -46,6 +46,8 @@ public:
     void remove_routes(int selector, const QByteArray &text);
     // The index of a route equal to r (hint first, when it is one), or -1.
     int find_route(const _route &r, int hint = -1) const;
+    // The same, with r appended (its index returned) when no route equals it.
+    int find_or_add_route(const _route &r, int hint = -1);
 
     QList<_route> m_list_route;
     unsigned int m_route_default = 0;

@@ -419,11 +419,12 @@ QString CZT_Dlg_App_Wizard::route_not_saved_text()
 void CZT_Dlg_App_Wizard::finish()
 {
     m_test_client->close_connection();
-    const ZT_Routes::_route &r = m_test_route;
+    m_route_added = nullptr;
+    const ZT_Routes::_route r = m_test_route;
     if (!r.m_str_name.isEmpty() || !r.m_str_ip.isEmpty() || !r.m_str_mail.isEmpty()) {
         if (g_project_store) {
             const Choice choice = m_test_choice;
-            const auto add = [&r, choice](ZT_Routes &routes) {
+            const auto add = [r, choice](ZT_Routes &routes) {
                 if (choice == CHOICE_DEMO)
                     routes.remove_routes(ZT_Routes::BY_NAME, r.m_str_name);
                 else if (r.m_use_zt_dns_svr == 1)
@@ -433,21 +434,14 @@ void CZT_Dlg_App_Wizard::finish()
                 routes.m_list_route.append(r);
                 routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
             };
-            bool saved = false;
-            if (m_route_save == Route_Save::Into_File) {
-                // Another program's routes stay.
-                saved = g_project_store->save_route_change(add);
-            } else {
-                ZT_Routes &routes = g_project_store->m_routes;
-                const ZT_Routes before = routes;
-                add(routes);
-                saved = g_project_store->save_routes();
-                if (!saved)
-                    routes = before;
-            }
-            if (!saved) {
-                // Not stored: the routes stay as they were, and the wizard
-                // stays open for another try or a cancel.
+            if (m_route_save == Route_Save::Into_Project) {
+                // The opener stores it with its other changes.
+                add(g_project_store->m_routes);
+                m_route_added = add;
+            } else if (!g_project_store->save_route_change(add)) {
+                // Into the file, another program's routes staying. Not
+                // stored: the routes stay as they were, and the wizard stays
+                // open for another try or a cancel.
                 TRACE(1, 4, "CZT_Dlg_App_Wizard: saving the new route failed: %s\n",
                       g_project_store->get_last_error().constData());
                 zt_open_box(this, QMessageBox::Critical, route_not_saved_text());

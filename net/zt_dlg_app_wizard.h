@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_routes.h"
@@ -46,10 +47,13 @@ public:
     // How finishing stores the route. Into_File (the default): into the
     // routes as the file holds them, another program's routes staying; the
     // project's routes then are the file's. Into_Project: into the
-    // project's routes in memory, which the opener edits (the workbench's
-    // target selection), and those written.
+    // project's routes in memory only, which the opener edits and stores
+    // (the workbench's target selection); route_added() is that change.
     enum class Route_Save { Into_File, Into_Project };
     void set_route_save(Route_Save save) { m_route_save = save; }
+    // The change the last finish made on the routes (empty when it added
+    // none).
+    const std::function<void(ZT_Routes &)> &route_added() const { return m_route_added; }
     // The box text of a route save that failed: the sentence and, where a
     // project file is open, SQLite's reason on a line of its own.
     static QString route_not_saved_text();
@@ -106,6 +110,7 @@ private:
     ZT_Routes::_route m_test_route;
     Choice m_test_choice = CHOICE_LAN;
     Route_Save m_route_save = Route_Save::Into_File;
+    std::function<void(ZT_Routes &)> m_route_added;
 };
 
 // A relay's answer 1009 names the host to connect to: true only for a host

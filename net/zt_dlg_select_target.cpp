@@ -33,8 +33,20 @@ CZT_Dlg_Select_Target::~CZT_Dlg_Select_Target()
 void CZT_Dlg_Select_Target::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         sync_routes(false);
+        if (g_project_store)
+            m_opened = g_project_store->m_routes;
+        m_changes.clear();
+    }
+}
+
+std::function<void(ZT_Routes &)> CZT_Dlg_Select_Target::stored_change() const
+{
+    return [changes = m_changes](ZT_Routes &routes) {
+        for (const auto &change : changes)
+            change(routes);
+    };
 }
 
 void CZT_Dlg_Select_Target::resize_columns()
@@ -51,21 +63,34 @@ void CZT_Dlg_Select_Target::sync_routes(bool store)
     QTreeWidget *tree = ui->m_treeWidget;
 
     if (store) {
+        int row = -1;
         if (QTreeWidgetItem *cur = tree->currentItem()) {
-            const int row = tree->indexOfTopLevelItem(cur);
+            row = tree->indexOfTopLevelItem(cur);
             if (row >= 0)
                 routes.m_route_default = unsigned(row);
         }
         for (int i = 0; i < tree->topLevelItemCount() && i < routes.m_list_route.size(); ++i) {
             const QTreeWidgetItem *item = tree->topLevelItem(i);
             ZT_Routes::_route &r = routes.m_list_route[i];
+            const ZT_Routes::_route before = r;
             r.m_str_name = item->text(COL_NAME).toUtf8();
             r.m_str_ip = item->text(COL_IP).toUtf8();
             r.m_str_serial = item->text(COL_SERIAL).toUtf8();
             r.m_str_passwd_md5 = item->text(COL_PASSWD_SVR).toUtf8();
             r.m_str_passwd_md5_online = item->text(COL_PASSWD_ONLINE).toUtf8();
             r.m_str_mail = item->text(COL_MAIL).toUtf8();
+            // The route edited, where the file still holds it.
+            if (!(r == before))
+                m_changes.push_back([before, after = r, i](ZT_Routes &file) {
+                    const int at = file.find_route(before, i);
+                    if (at >= 0)
+                        file.m_list_route[at] = after;
+                });
         }
+        if (row >= 0 && row < routes.m_list_route.size())
+            m_changes.push_back([chosen = routes.m_list_route.at(row), row](ZT_Routes &file) {
+                file.m_route_default = unsigned(file.find_or_add_route(chosen, row));
+            });
         return;
     }
 
@@ -124,8 +149,11 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Search_clicked()
         // The routes edited here are the project's in memory.
         m_wizard->set_route_save(CZT_Dlg_App_Wizard::Route_Save::Into_Project);
     }
-    if (m_wizard->exec() == QDialog::Accepted)
+    if (m_wizard->exec() == QDialog::Accepted) {
+        if (m_wizard->route_added())
+            m_changes.push_back(m_wizard->route_added());
         sync_routes(false);
+    }
 }
 
 void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
@@ -153,6 +181,7 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
     }
     const int count_before = routes.m_list_route.size();
     routes.remove_routes(selector, key);
+    m_changes.push_back([selector, key](ZT_Routes &file) { file.remove_routes(selector, key); });
     if (routes.m_list_route.size() != count_before) {
         const int count = routes.m_list_route.size();
         unsigned int current = routes.m_route_default - removed_before;

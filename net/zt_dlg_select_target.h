@@ -1,10 +1,16 @@
 // "Zielsystem auswählen": the engineering window's choice of the stored
 // target to connect to. Shows the project's routes, edits name, address and
 // e-mail in place (stored by OK), deletes routes and adds new ones through
-// the connection wizard. Neither connects nor saves.
+// the connection wizard. Neither connects nor saves: what the user changed
+// since the dialog was shown is kept as one change for the opener to make
+// on the routes as the file holds them.
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "model/zt_routes.h"
 
 class CZT_Dlg_App_Wizard;
 class QTreeWidgetItem;
@@ -42,6 +48,13 @@ public:
     // The wizard of "Hinzufügen" (null until first used).
     CZT_Dlg_App_Wizard *wizard() const { return m_wizard; }
 
+    // What the user changed since the dialog was shown, in order (deletions,
+    // additions, the edited texts and, after OK, the chosen route made
+    // current, found by identity or added back), as one change on routes.
+    std::function<void(ZT_Routes &)> stored_change() const;
+    // The project's routes in memory as they were when it was shown.
+    const ZT_Routes &routes_at_opening() const { return m_opened; }
+
 public slots:
     void on_m_pushButton_Ok_clicked();
     void on_m_pushButton_Cancel_clicked();
@@ -57,4 +70,6 @@ protected:
 private:
     Ui::CZT_Dlg_Select_Target *ui;
     CZT_Dlg_App_Wizard *m_wizard = nullptr;
+    ZT_Routes m_opened;
+    std::vector<std::function<void(ZT_Routes &)>> m_changes;
 };

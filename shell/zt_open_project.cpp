@@ -31,8 +31,6 @@ bool ZT_Open_Project::write_whole(bool stamp)
     return g_project_store->save(stamp, true);
 }
 
-bool ZT_Open_Project::save_routes() { return g_project_store && g_project_store->save_routes(); }
-
 bool ZT_Open_Project::save_route_change(const std::function<void(ZT_Routes &)> &change)
 {
     return g_project_store && g_project_store->save_route_change(change);

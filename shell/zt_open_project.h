@@ -54,9 +54,6 @@ public:
     // Only the project record into the file (stamp: a new change time);
     // false when that failed.
     bool write_project_record(bool stamp);
-    // Only the routes into the file; what else it holds stays as it is
-    // there. False when that failed.
-    bool save_routes();
     // The routes record as the file holds it, changed by change and written
     // back in one write; the project's routes then are what was written.
     // False (file and routes as they were) when that failed.

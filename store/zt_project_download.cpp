@@ -27,12 +27,11 @@ bool download_intact(const QByteArray &path)
     return ok;
 }
 
-ZT_Download_Result check_download(const QByteArray &content, const QByteArray &temp, const ZT_Routes &routes,
-                                  QByteArray *bytes)
+// The download written to temp, checked and opened as a project in check.
+ZT_Download_Result check_download(const QByteArray &content, const QByteArray &temp, ZT_Project_Store &check)
 {
-    const QString temp_name = QString::fromUtf8(temp);
     {
-        QFile out(temp_name);
+        QFile out(QString::fromUtf8(temp));
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return ZT_Download_Result::not_written;
         const qint64 written = out.write(content);
@@ -42,37 +41,28 @@ ZT_Download_Result check_download(const QByteArray &content, const QByteArray &t
     }
     if (!download_intact(temp))
         return ZT_Download_Result::damaged;
-    {
-        ZT_Project_Store check;
-        check.set_read_ahead(false);
-        if (!check.load(temp) || check.m_project.m_str_gud.isEmpty())
-            return ZT_Download_Result::no_project;
-        check.m_routes = routes;
-        check.create_tables();
-        const bool saved = check.save_routes();
-        check.close_project();
-        if (!saved)
-            return ZT_Download_Result::routes_failed;
-    }
-    QFile in(temp_name);
-    if (!in.open(QIODevice::ReadOnly))
-        return ZT_Download_Result::not_written;
-    *bytes = in.readAll();
+    check.set_read_ahead(false);
+    if (!check.load(temp) || check.m_project.m_str_gud.isEmpty())
+        return ZT_Download_Result::no_project;
     return ZT_Download_Result::ok;
 }
 
-} // namespace
-
-ZT_Download_Result zt_install_project_download(const QByteArray &content, const QByteArray &target,
-                                               const ZT_Routes &routes, const std::function<void()> &before_replace)
+// The routes into the checked download (a file being made new), which then
+// replaces the target.
+ZT_Download_Result finish_download(ZT_Project_Store &check, const ZT_Routes &routes, const QByteArray &temp,
+                                   const QByteArray &target, const std::function<void()> &before_replace)
 {
-    const QByteArray temp = target + ".download";
-    QByteArray bytes;
-    zt_remove_database_files(temp);
-    ZT_Download_Result result = check_download(content, temp, routes, &bytes);
-    zt_remove_database_files(temp);
-    if (result != ZT_Download_Result::ok)
-        return result;
+    check.m_routes = routes;
+    check.create_tables();
+    const bool saved = check.save_routes();
+    check.close_project();
+    if (!saved)
+        return ZT_Download_Result::routes_failed;
+    QFile in(QString::fromUtf8(temp));
+    if (!in.open(QIODevice::ReadOnly))
+        return ZT_Download_Result::not_written;
+    const QByteArray bytes = in.readAll();
+    in.close();
     if (before_replace)
         before_replace();
     QSaveFile out(QString::fromUtf8(target));
@@ -80,6 +70,40 @@ ZT_Download_Result zt_install_project_download(const QByteArray &content, const 
         return ZT_Download_Result::not_replaced;
     zt_sync_folder_of(target);
     return ZT_Download_Result::ok;
+}
+
+} // namespace
+
+ZT_Download_Result zt_install_project_download(const QByteArray &content, const QByteArray &target,
+                                               const QByteArray &routes_from, QByteArray *error,
+                                               const std::function<void()> &before_replace)
+{
+    const QByteArray temp = target + ".download";
+    zt_remove_database_files(temp);
+    ZT_Download_Result result;
+    {
+        ZT_Project_Store check;
+        result = check_download(content, temp, check);
+        // The routes as the local file holds them now; no other program
+        // writes it until the target is replaced.
+        QByteArray reason;
+        if (result == ZT_Download_Result::ok &&
+            !ZT_Project_Store::use_file_routes(
+                routes_from,
+                [&](const ZT_Routes &routes) {
+                    result = finish_download(check, routes, temp, target, before_replace);
+                    return true;
+                },
+                &reason)) {
+            result = ZT_Download_Result::routes_failed;
+            if (error)
+                *error = reason;
+        } else if (result == ZT_Download_Result::routes_failed && error) {
+            *error = check.get_last_error();
+        }
+    }
+    zt_remove_database_files(temp);
+    return result;
 }
 
 const char *zt_download_result_text(ZT_Download_Result result)

@@ -40,6 +40,21 @@ bool is_lock_error(int code)
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+// A write transaction taken on db before the read, so that no other writer
+// comes between the read and what follows it, then the routes record as
+// the file holds it (none without a row). False (db's last error says why)
+// when the lock or the read failed; the transaction is then gone.
+bool begin_routes_write(ZT_Database &db, ZT_Routes &routes)
+{
+    if (!db.exec("BEGIN IMMEDIATE TRANSACTION"))
+        return false;
+    // exec cleared the last error: a table without a row leaves it clear.
+    if (db.read_record("ZT_ROUTES", routes) || db.get_last_code() == 0)
+        return true;
+    db.rollback_transaction();
+    return false;
+}
+
 } // namespace
 
 // Indexes of one load (named: the page loader below is a template of the
@@ -931,14 +946,8 @@ bool ZT_Project_Store::save_route_change(const std::function<void(ZT_Routes &)> 
         report_error_text("transaction already open", SQLITE_MISUSE);
         return false;
     }
-    // The write lock first: no other writer can come between read and write.
-    bool ok = exec("BEGIN IMMEDIATE TRANSACTION");
     ZT_Routes on_disk;
-    if (ok) {
-        m_last_code = 0;
-        // No row yet: the routes start empty.
-        ok = read_record("ZT_ROUTES", on_disk) || !is_hard_error(m_last_code);
-    }
+    bool ok = begin_routes_write(*this, on_disk);
     if (ok) {
         change(on_disk);
         ok = write_record("ZT_ROUTES", on_disk, true) && commit_transaction();
@@ -950,6 +959,27 @@ bool ZT_Project_Store::save_route_change(const std::function<void(ZT_Routes &)> 
     }
     m_routes = on_disk;
     return true;
+}
+
+bool ZT_Project_Store::use_file_routes(const QByteArray &path, const std::function<bool(const ZT_Routes &)> &use,
+                                       QByteArray *error)
+{
+    Store_Lock lock;
+    ZT_Routes routes;
+    if (zt_file_kind(path) == ZT_File_Kind::missing)
+        return use(routes);
+    ZT_Database file;
+    if (!file.open(path, false) || !begin_routes_write(file, routes)) {
+        if (error)
+            *error = file.get_last_error();
+        TRACE(1, k_store_trace_module, "ROUTES NOT READ: %s: %s\n", path.constData(),
+              file.get_last_error().constData());
+        return false;
+    }
+    const bool used = use(routes);
+    // Nothing was written: the lock is let go.
+    file.rollback_transaction();
+    return used;
 }
 
 bool ZT_Project_Store::save_clock()

@@ -52,7 +52,9 @@ public:
     // now first. no_xml: skip the XML export. Any failed write rolls the
     // whole save back and returns false; the file keeps its old content.
     bool save(bool stamp, bool no_xml);
-    // The routes alone (needs an open project).
+    // The routes in memory alone, over what the file holds (needs an open
+    // project): only for a file being made new (a download); every other
+    // route write is a save_route_change.
     bool save_routes();
     // In one write transaction taken before the read: the file's routes
     // record as it is there, changed by change (what else it holds as the
@@ -60,6 +62,14 @@ public:
     // False (file and m_routes as they were) when that failed; the last
     // error says why.
     bool save_route_change(const std::function<void(ZT_Routes &)> &change);
+    // Under the store lock, with the file at path write-locked from the read
+    // until use returns (another program's writes wait): its routes record
+    // as it holds it (none without a row, none when there is no file) given
+    // to use. The file stays as it is. False when the file could not be
+    // opened or its routes not read (*error: SQLite's reason), or when use
+    // returned false.
+    static bool use_file_routes(const QByteArray &path, const std::function<bool(const ZT_Routes &)> &use,
+                                QByteArray *error);
     // Under the store lock, the clock or scene table alone (the clock
     // record's text in memory is left as it is).
     bool save_clock();

@@ -25,6 +25,7 @@
 #include "logic/framework/zt_logic_main_form.h"
 #include "model/zt_data.h"
 #include "model/zt_msg_ids.h"
+#include "net/zt_dlg_app_wizard.h"
 #include "net/zt_dlg_bootproject.h"
 #include "net/zt_dlg_connect_to_host.h"
 #include "net/zt_dlg_select_target.h"
@@ -162,15 +163,20 @@ void ZT_Dev_Online::select_target()
     m_selecting_target = true;
     if (!m_dlg_select_target)
         m_dlg_select_target = new CZT_Dlg_Select_Target(&m_w);
-    if (m_dlg_select_target->exec() == QDialog::Accepted) {
-        if (g_network_client)
-            g_network_client->close_connection();
-        if (g_project_store) {
+    if (m_dlg_select_target->exec() == QDialog::Accepted && g_project_store) {
+        // Only what the user changed, made on the routes as the file holds
+        // them: another program's routes stay. Not stored: the routes, the
+        // connection and the button stay as they were.
+        if (g_project_store->is_project_open() && !m_project.save_route_change(m_dlg_select_target->stored_change())) {
+            g_project_store->m_routes = m_dlg_select_target->routes_at_opening();
+            TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not saved: %s\n",
+                  g_project_store->get_last_error().constData());
+            zt_open_box(&m_w, QMessageBox::Critical, CZT_Dlg_App_Wizard::route_not_saved_text());
+        } else {
+            if (g_network_client)
+                g_network_client->close_connection();
             if (ZT_Routes::_route *route = g_project_store->m_routes.get_default_route())
                 m_views.init_gui->m_button_target->setText(QStringLiteral("%1").arg(dev_route_host(*route)));
-            // Only the chosen route is stored, not the rest of the project.
-            if (g_project_store->is_project_open() && !m_project.save_routes())
-                TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not saved\n");
         }
     }
     m_selecting_target = false;
@@ -870,7 +876,6 @@ void ZT_Dev_Online::store_requested_file()
         return;
     }
     const QString target = m_w.project_host()->working_folder() + name;
-    const ZT_Routes routes = g_project_store->m_routes;
 
     // The download closes the open project: it goes on only once the
     // project's edits are in its file, asked as Ctrl+S asks.
@@ -878,7 +883,8 @@ void ZT_Dev_Online::store_requested_file()
         TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: open project not saved, download stopped\n");
         return;
     }
-    // The file the project is in now (another name may have been chosen).
+    // The file the project is in now (another name may have been chosen):
+    // its routes go into the download.
     const QString old_path = m_project.path();
     if (QFileInfo::exists(target) &&
         m_w.ask(tr("Lokales Projekt überschreiben?"), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -888,8 +894,6 @@ void ZT_Dev_Online::store_requested_file()
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, 100);
     if (g_network_client)
         g_network_client->close_connection();
-    g_project_store->close_project();
-    m_w.sync_all(false);
 
     const auto reopen_old = [this, &old_path]() {
         if (!old_path.isEmpty() && g_project_store->load(old_path.toUtf8()))
@@ -898,28 +902,40 @@ void ZT_Dev_Online::store_requested_file()
         m_w.set_modified(false);
         m_w.update_title();
     };
-    const ZT_Download_Result result =
-        zt_install_project_download(m_requested_file_content, target.toUtf8(), routes);
+    const auto critical = [this](const QString &text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), text, QMessageBox::Ok, &m_w);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    // The open project is closed only right before its file may be
+    // replaced: until then a failure leaves it open as it is.
+    bool closed = false;
+    QByteArray reason;
+    const ZT_Download_Result result = zt_install_project_download(
+        m_requested_file_content, target.toUtf8(), old_path.toUtf8(), &reason, [this, &closed] {
+            g_project_store->close_project();
+            m_w.sync_all(false);
+            closed = true;
+        });
     if (result != ZT_Download_Result::ok) {
-        TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: download not taken: %s\n", zt_download_result_text(result));
-        reopen_old();
-        QMessageBox::critical(&m_w, QStringLiteral("tarnovalis"), tr("Fehler beim Speichern der Datei."));
+        TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: download not taken: %s %s\n", zt_download_result_text(result),
+              reason.constData());
+        if (closed)
+            reopen_old();
+        QString text = tr("Fehler beim Speichern der Datei.");
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + QString::fromUtf8(reason);
+        critical(text);
         return;
     }
     m_w.set_modified(false);
     if (!g_project_store->load(target.toUtf8())) {
         const QString error = QString::fromUtf8(g_project_store->get_last_error());
         reopen_old();
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("tarnovalis"), tr("Fehler beim Öffnen der Datei: ") + error,
-                        QMessageBox::Ok, &m_w);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        critical(tr("Fehler beim Öffnen der Datei: ") + error);
         return;
     }
     g_project_store->m_project.m_str_filename = g_project_store->project_path();
-    g_project_store->m_routes = routes;
-    if (!m_project.save_routes())
-        TRACE(1, k_dev_online_trace, "FORGEL_MAIN_DEV: routes not written into the download\n");
     m_project.remember(m_project.path());
     m_w.sync_all(false);
     m_w.set_modified(false);

@@ -39,14 +39,14 @@ void CZT_HW_Direct_Page::page_shown()
 void CZT_HW_Direct_Page::open_box(QMessageBox *box)
 {
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
     // Queued: the box opens once the handler that asked for it returned.
     QMetaObject::invokeMethod(box, [box] { box->open(); }, Qt::QueuedConnection);
 }
 
-void CZT_HW_Direct_Page::info_later(const QString &text)
+void CZT_HW_Direct_Page::info_later(const QString &text, QMessageBox::Icon icon)
 {
-    open_box(new QMessageBox(QMessageBox::Information, QString::fromLatin1(k_zt_box_title), text, QMessageBox::Ok,
-                             this));
+    open_box(new QMessageBox(icon, QString::fromLatin1(k_zt_box_title), text, QMessageBox::Ok, this));
 }
 
 void CZT_HW_Direct_Page::question_later(const QString &text, std::function<void()> on_yes)

@@ -6,13 +6,13 @@
 // of their own, so reading goes on while they are open.
 #pragma once
 
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 
 #include "hardware/controller/zt_hw_settings_base.h"
 
 class QFrame;
-class QMessageBox;
 
 class CZT_HW_Direct_Page : public QWidget, public CZT_HW_Settings_Base {
     Q_OBJECT
@@ -31,9 +31,10 @@ protected:
     void page_shown() override;
     void frame_by_link();
 
-    // After the current read: an information box; a question whose Yes
-    // runs on_yes. Both titled "tarnovalis", children of the page.
-    void info_later(const QString &text);
+    // After the current read: an information box (or one of another
+    // icon); a question whose Yes runs on_yes. Both titled "tarnovalis",
+    // children of the page.
+    void info_later(const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
     void question_later(const QString &text, std::function<void()> on_yes);
 
 private:

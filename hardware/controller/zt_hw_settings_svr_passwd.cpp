@@ -3,6 +3,7 @@
 #include "model/zt_msg_ids.h"
 #include "store/zt_project_store.h"
 #include "tarno_valis_common/zt_crypt.h"
+#include "tarno_valis_common/zt_trace.h"
 #include "ui_zt_hw_settings_svr_passwd.h"
 
 const CZT_HW_Settings_Svr_Passwd::Messages &CZT_HW_Settings_Svr_Passwd::messages()
@@ -16,6 +17,8 @@ const CZT_HW_Settings_Svr_Passwd::Messages &CZT_HW_Settings_Svr_Passwd::messages
 }
 
 namespace {
+
+constexpr int k_passwd_trace_module = 4; // "HMI"
 
 ZT_Routes::_route *current_route(ZT_HW_Form *owner)
 {
@@ -99,9 +102,24 @@ void CZT_HW_Settings_Svr_Passwd::on_changed(const QByteArray &)
         return; // no 324 of this page asked for it
     const QByteArray digest = m_sent_md5;
     m_sent_md5.clear();
-    if (ZT_Routes::_route *route = current_route(m_owner)) {
-        route->m_str_passwd_md5 = digest;
-        m_owner->store()->save_routes();
+    ZT_Project_Store *store = m_owner->store();
+    if (const ZT_Routes::_route *current = current_route(m_owner)) {
+        // Into that route as the file holds it (back in when another
+        // program took it out); the file's other routes stay.
+        const ZT_Routes::_route route = *current;
+        const int index = int(store->m_routes.m_route_default);
+        const bool saved = store->save_route_change([&](ZT_Routes &routes) {
+            routes.m_list_route[routes.find_or_add_route(route, index)].m_str_passwd_md5 = digest;
+        });
+        if (!saved) {
+            TRACE(1, k_passwd_trace_module, "HW_SVR_PASSWD: digest not stored: %s\n",
+                  store->get_last_error().constData());
+            info_later(tr("Das Passwort wurde in der Steuerung geändert, konnte aber nicht im Projekt gespeichert "
+                          "werden.") +
+                           QLatin1Char('\n') + QString::fromUtf8(store->get_last_error()),
+                       QMessageBox::Critical);
+            return;
+        }
     }
     info_later(tr("Passwort erfolgreich geändert"));
 }

@@ -1,7 +1,7 @@
 // Password page of the hardware configuration (type 3, "Passwort"): sends a
 // new log-in password to the controller (324) and, when the controller
-// confirms it (325), keeps its MD5 digest in the project's current route
-// and saves the routes.
+// confirms it (325), stores its MD5 digest in the project's current route
+// as the file holds it (or says that it could not).
 #pragma once
 
 #include "hardware/controller/zt_hw_direct_page.h"

@@ -15,6 +15,7 @@
 #include "model/zt_project.h"
 #include "support/fake_controller.h"
 #include "support/fake_stdout.h"
+#include "support/other_program.h"
 #include "support/test_registry.h"
 #include "support/test_util.h"
 #include "app_online_fixture.h"
@@ -139,6 +140,8 @@ private slots:
     void road_with_download();
     void broken_download_keeps_old_copy_data();
     void broken_download_keeps_old_copy();
+    void download_takes_the_local_files_routes_data();
+    void download_takes_the_local_files_routes();
     void messages_before_login_and_unrequested_files_ignored();
     void each_message_before_login_ignored_data();
     void each_message_before_login_ignored();
@@ -388,6 +391,63 @@ void Tst_App_Road::broken_download_keeps_old_copy()
     QVERIFY(g_project_store->is_project_open());
     QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
     QCOMPARE(g_project_store->m_routes.m_list_route.size(), 1);
+    QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
+}
+
+void Tst_App_Road::download_takes_the_local_files_routes_data()
+{
+    QTest::addColumn<int>("other");
+    QTest::newRow("another program's route") << 0;
+    QTest::newRow("lock held past the wait") << 1;
+    QTest::newRow("routes table gone") << 2;
+}
+
+// While the boot project is on its way another program stores a route of
+// its own in zt_app.ztp, locks the file or drops its routes table: the new
+// file carries the routes zt_app.ztp holds then; when they cannot be read
+// the box says why and the old copy stays.
+void Tst_App_Road::download_takes_the_local_files_routes()
+{
+    QFETCH(int, other);
+    const QString remote_path = m_dir->path() + QStringLiteral("/controller.ztp");
+    QVERIFY(app_write_project(remote_path.toUtf8(), k_other_guid, 5000, {app_route("127.0.0.1:1", "root")}, 1));
+    const QByteArray remote_file = app_read_file(remote_path);
+    Test_App *w = nullptr;
+    QVERIFY(start(w, app_route(m_fake->host_port())));
+    std::unique_ptr<Test_App> owner(w);
+    QVERIFY(boot_project_requested(w));
+
+    ZT_Routes theirs(tt::row_text(m_local, "ZT_ROUTES"));
+    tt::File_Lock_Holder holder;
+    if (other == 0) {
+        theirs.m_list_route.append(app_route("192.0.2.77", "andere"));
+        QVERIFY(tt::write_row_text(m_local, "ZT_ROUTES", theirs.serialize()));
+    } else {
+        QVERIFY(tt::spoil_routes(holder, m_local, other == 1));
+    }
+    const QByteArray before = app_read_file(m_local);
+    m_fake->send_message(28, announcement(remote_file));
+    m_fake->send_message(26, file_payload(remote_file));
+    QVERIFY(m_fake->wait_for_message(33, 15000));
+    if (other == 1) {
+        holder.release();
+        QVERIFY(holder.committed());
+    }
+
+    if (other == 0) {
+        QVERIFY(w->boxes.isEmpty());
+        QCOMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+        QCOMPARE(tt::row_text(m_local, "ZT_ROUTES"), theirs.serialize());
+        QCOMPARE(g_project_store->m_routes.serialize(), theirs.serialize());
+        return;
+    }
+    QCOMPARE(w->boxes.size(), 1);
+    QCOMPARE(w->boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(w->boxes.at(0).text, QStringLiteral("Fehler beim Speichern der Datei\n") + m_local +
+                                      QLatin1Char('\n') + tt::spoiled_routes_reason(other == 1));
+    QCOMPARE(app_read_file(m_local), before);
+    QVERIFY(g_project_store->is_project_open());
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
     QVERIFY(!QFile::exists(m_local + QStringLiteral(".download")));
 }
 

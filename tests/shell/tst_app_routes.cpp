@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 
-#include "store/zt_database.h"
 #include "support/fake_controller.h"
 #include "support/other_program.h"
 #include "support/test_registry.h"
@@ -28,11 +27,10 @@ void Tst_App_Routes::target_list_save_fails_data()
 {
     QTest::addColumn<bool>("remove");
     QTest::addColumn<bool>("locked");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("choice, lock held past the wait") << false << true << QStringLiteral("database is locked");
-    QTest::newRow("choice, routes table gone") << false << false << QStringLiteral("no such table: ZT_ROUTES");
-    QTest::newRow("deletion, lock held past the wait") << true << true << QStringLiteral("database is locked");
-    QTest::newRow("deletion, routes table gone") << true << false << QStringLiteral("no such table: ZT_ROUTES");
+    QTest::newRow("choice, lock held past the wait") << false << true;
+    QTest::newRow("choice, routes table gone") << false << false;
+    QTest::newRow("deletion, lock held past the wait") << true << true;
+    QTest::newRow("deletion, routes table gone") << true << false;
 }
 
 // The window is connected to its current route; the user chooses the other
@@ -42,7 +40,6 @@ void Tst_App_Routes::target_list_save_fails()
 {
     QFETCH(bool, remove);
     QFETCH(bool, locked);
-    QFETCH(QString, reason);
     tt::Fake_Controller current, chosen;
     QVERIFY(current.listen());
     QVERIFY(chosen.listen());
@@ -55,13 +52,7 @@ void Tst_App_Routes::target_list_save_fails()
     QVERIFY(current.wait_for_message(9));
 
     tt::File_Lock_Holder other;
-    if (locked) {
-        QVERIFY(other.start(m_local, QByteArray(), -1));
-    } else {
-        ZT_Database db;
-        QVERIFY(db.open(m_local.toUtf8(), false));
-        QVERIFY(db.exec("DROP TABLE ZT_ROUTES"));
-    }
+    QVERIFY(tt::spoil_routes(other, m_local, locked));
     const QByteArray file_before = app_read_file(m_local);
 
     CZT_Dlg_App_Target *list = open_target_list(w);
@@ -78,7 +69,7 @@ void Tst_App_Routes::target_list_save_fails()
     QTRY_VERIFY((box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr);
     QCOMPARE(box->windowTitle(), QStringLiteral("tarnovalis"));
     QCOMPARE(box->icon(), QMessageBox::Critical);
-    QCOMPARE(box->text(), QStringLiteral("Die Route konnte nicht gespeichert werden.\n") + reason);
+    QCOMPARE(box->text(), QStringLiteral("Die Route konnte nicht gespeichert werden.\n") + tt::spoiled_routes_reason(locked));
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     if (locked) {
         other.release();

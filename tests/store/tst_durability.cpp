@@ -403,7 +403,8 @@ void TstDurability::renames_sync_their_folder()
             QVERIFY(s.write_xml_export());
             break;
         default:
-            QCOMPARE(zt_install_project_download(download, target.toUtf8(), ZT_Routes()), ZT_Download_Result::ok);
+            QCOMPARE(zt_install_project_download(download, target.toUtf8(), QByteArray(), nullptr),
+                     ZT_Download_Result::ok);
             break;
         }
         const Sync_Watch &w = Sync_Watch::now();

@@ -840,6 +840,12 @@ void TstStore::download_after_a_killed_one_starts_clean()
     ZT_Routes::_route r;
     r.m_str_ip = "192.168.1.7";
     routes.m_list_route.append(r);
+    {
+        // The local file's routes go into the download.
+        ZT_Project_Store local;
+        QVERIFY(local.load(target.toUtf8()));
+        QVERIFY(local.save_route_change([&](ZT_Routes &held) { held = routes; }));
+    }
     const QByteArray temp = (target + QStringLiteral(".download")).toUtf8();
     QVERIFY(st::write_all(QString::fromUtf8(temp), st::read_all(first)));
     const bool killed = st::Kill_At_Statement::run("COMMIT", [&] {
@@ -855,7 +861,8 @@ void TstStore::download_after_a_killed_one_starts_clean()
     QVERIFY(QFile::exists(QString::fromUtf8(temp + "-journal")));
     QVERIFY(!st::intact(QString::fromUtf8(temp)));
 
-    QCOMPARE(zt_install_project_download(st::read_all(second), target.toUtf8(), routes), ZT_Download_Result::ok);
+    QCOMPARE(zt_install_project_download(st::read_all(second), target.toUtf8(), target.toUtf8(), nullptr),
+             ZT_Download_Result::ok);
     QVERIFY(st::intact(target));
     QVERIFY(!QFile::exists(QString::fromUtf8(temp)));
     QVERIFY(!QFile::exists(QString::fromUtf8(temp + "-journal")));

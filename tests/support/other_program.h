@@ -133,6 +133,26 @@ inline bool write_row_text(const QString &path, const char *table, const QByteAr
     return ok;
 }
 
+// What another program does so that a write of a project file's routes
+// fails: it holds the file's lock past the wait (locked, until the holder
+// is released) or drops the routes table. True when done.
+inline bool spoil_routes(File_Lock_Holder &holder, const QString &path, bool locked)
+{
+    if (locked)
+        return holder.start(path, QByteArray(), -1);
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(db, "DROP TABLE ZT_ROUTES", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// SQLite's reason for the failed write then.
+inline QString spoiled_routes_reason(bool locked)
+{
+    return locked ? QStringLiteral("database is locked") : QStringLiteral("no such table: ZT_ROUTES");
+}
+
 // Ends the process should the code under test block (as SQLite's first
 // read of a FIFO does) for 20 s, so that the fault shows as a failure, not
 // a hang.

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QMessageBox>
@@ -44,6 +46,7 @@
 #include "store/zt_project_store.h"
 #include "support/fake_controller.h"
 #include "support/online_test_util.h"
+#include "support/other_program.h"
 #include "support/test_registry.h"
 #include "workbench/zt_dlg_project_open.h"
 #include "workbench/zt_forgel_main_dev.h"
@@ -226,6 +229,8 @@ private slots:
     void version_check_data();
     void version_check();
     void target_choice_saves_routes_only();
+    void target_choice_not_stored_data();
+    void target_choice_not_stored();
     void refused_twice_prompts_once();
     void update_progress();
     void command_results();
@@ -253,6 +258,8 @@ private slots:
     void download_names();
     void download_no_keeps_project();
     void download_keeps_routes();
+    void download_takes_the_files_routes_data();
+    void download_takes_the_files_routes();
     void damaged_download_keeps_old_project();
     void download_stops_when_the_open_project_cannot_be_saved();
     void save_over_another_windows_change_data();
@@ -273,6 +280,10 @@ private:
     void fresh(bool relay = false);
     bool connect_only();
     bool login();
+    // The status bar's target button clicked; while the target dialog runs,
+    // the row clicked (in the name column) and, with a name, that name typed
+    // into it (F2, the name, Return); then OK clicked.
+    void choose_target(int row, const QString &name = QString());
 
     QTemporaryDir *m_dir = nullptr;
     Project_Test_Host *m_host = nullptr;
@@ -536,25 +547,104 @@ void Tst_Workbench_Online::version_check()
     QCOMPARE(shown->icon(), QMessageBox::Critical);
 }
 
-// Accepting the target choice disconnects and stores the routes alone.
+void Tst_Workbench_Online::choose_target(int row, const QString &name)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        CZT_Dlg_Select_Target *dlg = m_w->online().target_dialog();
+        auto *tree = dlg->findChild<QTreeWidget *>();
+        QTreeWidgetItem *item = tree->topLevelItem(row);
+        const QPoint in_name(tree->header()->sectionViewportPosition(0) + tree->columnWidth(0) / 2,
+                             tree->visualItemRect(item).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, in_name);
+        if (!name.isEmpty()) {
+            QTest::keyClick(tree, Qt::Key_F2);
+            auto *editor = tree->viewport()->findChild<QLineEdit *>();
+            if (editor) {
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, name);
+                QTest::keyClick(editor, Qt::Key_Return);
+                // The delegate takes the text once the key has been handled.
+                QTest::qWaitFor([&] { return item->text(0) == name; });
+            }
+        }
+        chosen = tree->currentItem() == item && (name.isEmpty() || item->text(0) == name);
+        QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok")), Qt::LeftButton);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    QTest::mouseClick(m_w->init_gui()->m_button_target, Qt::LeftButton);
+    QVERIFY(chosen);
+}
+
+// Accepting the target choice disconnects and stores what the user changed
+// in the routes alone, on the routes as the file holds them: another
+// program's route, stored meanwhile, stays.
 void Tst_Workbench_Online::target_choice_saves_routes_only()
 {
     QVERIFY(login());
+    ZT_Routes theirs(tt::row_text(m_path, "ZT_ROUTES"));
+    ZT_Routes::_route other;
+    other.m_str_name = "anderes Programm";
+    other.m_str_ip = "192.0.2.77";
+    theirs.m_list_route.append(other);
+    QVERIFY(tt::write_row_text(m_path, "ZT_ROUTES", theirs.serialize()));
     g_project_store->m_project.m_str_comment = "nicht gespeichert";
-    g_project_store->m_routes.m_list_route[0].m_str_name = "neu gewählt";
-    QTimer::singleShot(0, this, [&] {
-        auto *tree = m_w->online().target_dialog()->findChild<QTreeWidget *>();
-        QVERIFY(tree);
-        tree->setCurrentItem(tree->topLevelItem(0));
-        m_w->online().target_dialog()->on_m_pushButton_Ok_clicked();
-    });
-    m_w->online().select_target();
+    choose_target(0, QStringLiteral("neu gewaehlt"));
     QTRY_VERIFY(!g_network_client->is_connected());
     QCOMPARE(m_w->init_gui()->m_button_target->text(), QString::fromUtf8(m_fake->host_port()));
     QCOMPARE(read_project(m_path).m_str_comment, QByteArray());
-    ZT_Project_Store check;
-    QVERIFY(check.load(m_path.toUtf8()));
-    QCOMPARE(check.m_routes.m_list_route.at(0).m_str_name, QByteArray("neu gewählt"));
+    const ZT_Routes stored(tt::row_text(m_path, "ZT_ROUTES"));
+    QCOMPARE(stored.m_list_route.size(), 2);
+    QCOMPARE(stored.m_list_route.at(0).m_str_name, QByteArray("neu gewaehlt"));
+    QCOMPARE(stored.m_list_route.at(0).m_str_ip, m_fake->host_port());
+    QCOMPARE(stored.m_list_route.at(1).m_str_name, QByteArray("anderes Programm"));
+    QCOMPARE(stored.m_route_default, 0u);
+    QCOMPARE(g_project_store->m_routes.serialize(), tt::row_text(m_path, "ZT_ROUTES"));
+}
+
+void Tst_Workbench_Online::target_choice_not_stored_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("lock held past the wait") << true;
+    QTest::newRow("routes table gone") << false;
+}
+
+// The user chooses the other route and the routes cannot be written: the
+// box says why, and nothing acts as if the choice were stored: the routes in
+// memory, the button, the connection and the file stay as they were.
+void Tst_Workbench_Online::target_choice_not_stored()
+{
+    QFETCH(bool, locked);
+    Fake_Controller second;
+    QVERIFY(second.listen());
+    ZT_Routes::_route zweite;
+    zweite.m_str_name = "zweite";
+    zweite.m_str_ip = second.host_port();
+    QVERIFY(g_project_store->save_route_change([&](ZT_Routes &r) { r.m_list_route.append(zweite); }));
+    QVERIFY(login());
+    const QByteArray memory_before = g_project_store->m_routes.serialize();
+    const QString button_before = m_w->init_gui()->m_button_target->text();
+    tt::File_Lock_Holder other;
+    QVERIFY(tt::spoil_routes(other, m_path, locked));
+    const QByteArray file_before = file_bytes(m_path);
+    ot::Box_Watcher boxes;
+    choose_target(1);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("Die Route konnte nicht gespeichert werden.\n") + tt::spoiled_routes_reason(locked));
+    QCOMPARE(boxes.titles.first(), QStringLiteral("tarnovalis"));
+    QCOMPARE(boxes.icons.first(), QMessageBox::Critical);
+    if (locked) {
+        other.release();
+        QVERIFY(other.committed());
+    }
+    QCOMPARE(file_bytes(m_path), file_before);
+    QCOMPARE(g_project_store->m_routes.serialize(), memory_before);
+    QCOMPARE(g_project_store->m_routes.m_route_default, 0u);
+    QCOMPARE(m_w->init_gui()->m_button_target->text(), button_before);
+    QVERIFY(g_network_client->is_connected());
+    QVERIFY(m_w->online().logged_in());
+    QVERIFY(!second.wait_for_connections(1, 1000));
 }
 
 void Tst_Workbench_Online::refused_twice_prompts_once()
@@ -1287,6 +1377,71 @@ void Tst_Workbench_Online::download_keeps_routes()
     QVERIFY(check.load(m_path.toUtf8()));
     QCOMPARE(check.m_routes.serialize(), routes);
     QCOMPARE(check.m_project.m_str_gud, k_other_guid);
+}
+
+void Tst_Workbench_Online::download_takes_the_files_routes_data()
+{
+    QTest::addColumn<int>("other");
+    QTest::newRow("another program's route") << 0;
+    QTest::newRow("lock held past the wait") << 1;
+    QTest::newRow("routes table gone") << 2;
+}
+
+// While the user is asked whether the download may replace the open
+// project, another program stores a route of its own in it, locks it or
+// drops its routes table: the download carries the routes the file holds
+// then; when they cannot be read, the box says why and the old project
+// stays, open and on disk as it was.
+void Tst_Workbench_Online::download_takes_the_files_routes()
+{
+    QFETCH(int, other);
+    QVERIFY(login());
+    ot::Box_Watcher watcher;
+    watcher.prompt_answers << QStringLiteral("Haus");
+    m_w->answers << QMessageBox::Yes;
+    tt::File_Lock_Holder holder;
+    ZT_Routes theirs;
+    QByteArray before;
+    bool done = false;
+    m_w->on_ask = [&](const QString &) {
+        theirs = ZT_Routes(tt::row_text(m_path, "ZT_ROUTES"));
+        if (other == 0) {
+            ZT_Routes::_route r;
+            r.m_str_name = "anderes Programm";
+            r.m_str_ip = "192.0.2.77";
+            theirs.m_list_route.append(r);
+            done = tt::write_row_text(m_path, "ZT_ROUTES", theirs.serialize());
+        } else {
+            done = tt::spoil_routes(holder, m_path, other == 1);
+        }
+        before = file_bytes(m_path);
+    };
+    m_w->online().download_project_auto();
+    QVERIFY(m_fake->wait_for_message(zt_msg::k_file_request));
+    m_fake->send_message(zt_msg::k_file_reply,
+                         file_payload("tarno_valis_boot_project.ztp", controller_project(m_dir->path())));
+    if (other == 0) {
+        QTRY_COMPARE(g_project_store->m_project.m_str_gud, k_other_guid);
+        QVERIFY(done);
+        QCOMPARE(tt::row_text(m_path, "ZT_ROUTES"), theirs.serialize());
+        QCOMPARE(g_project_store->m_routes.serialize(), theirs.serialize());
+        QVERIFY(watcher.texts.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.texts.size(), 1, 15000);
+    QVERIFY(done);
+    QCOMPARE(watcher.texts.first(), QStringLiteral("Fehler beim Speichern der Datei.\n") + tt::spoiled_routes_reason(other == 1));
+    QCOMPARE(watcher.icons.first(), QMessageBox::Critical);
+    if (other == 1) {
+        holder.release();
+        QVERIFY(holder.committed());
+    }
+    QCOMPARE(file_bytes(m_path), before);
+    QCOMPARE(QString::fromUtf8(g_project_store->project_path()), m_path);
+    QCOMPARE(g_project_store->m_project.m_str_gud, k_guid);
+    QVERIFY(g_project_store->m_addr_tree.find_addr_db(1, 1, 2));
+    QCOMPARE(g_project_store->m_routes.serialize(), theirs.serialize());
+    QVERIFY(!QFileInfo::exists(m_path + QStringLiteral(".download")));
 }
 
 // A damaged file over the open project: the old file stays byte for byte

@@ -129,5 +129,9 @@
         <source>Passwort erfolgreich geändert</source>
         <translation>Passwort erfolgreich geändert</translation>
     </message>
+    <message>
+        <source>Das Passwort wurde in der Steuerung geändert, konnte aber nicht im Projekt gespeichert werden.</source>
+        <translation>Das Passwort wurde in der Steuerung geändert, konnte aber nicht im Projekt gespeichert werden.</translation>
+    </message>
 </context>
 </TS>

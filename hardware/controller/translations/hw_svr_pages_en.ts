@@ -129,5 +129,9 @@
         <source>Passwort erfolgreich geändert</source>
         <translation>Password changed</translation>
     </message>
+    <message>
+        <source>Das Passwort wurde in der Steuerung geändert, konnte aber nicht im Projekt gespeichert werden.</source>
+        <translation>The password was changed on the controller but could not be stored in the project.</translation>
+    </message>
 </context>
 </TS>

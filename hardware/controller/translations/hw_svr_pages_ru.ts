@@ -129,5 +129,9 @@
         <source>Passwort erfolgreich geändert</source>
         <translation>Пароль успешно изменён</translation>
     </message>
+    <message>
+        <source>Das Passwort wurde in der Steuerung geändert, konnte aber nicht im Projekt gespeichert werden.</source>
+        <translation>Пароль изменён в контроллере, но не удалось сохранить его в проекте.</translation>
+    </message>
 </context>
 </TS>

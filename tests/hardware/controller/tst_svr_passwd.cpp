@@ -1,6 +1,7 @@
 // Password page against the fake controller: the checks before 324, the
 // Latin-1 text of 324, and 325 putting the digest of the sent password into
-// the current route and saving the routes alone.
+// the current route as the file holds it (another program's routes staying),
+// or saying that it could not be stored.
 #include <QFrame>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "hardware/controller/zt_hw_settings_svr_passwd.h"
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
+#include "support/other_program.h"
 #include "support/scoped_language.h"
 #include "support/test_registry.h"
 #include "tarno_valis_common/zt_crypt.h"
@@ -55,6 +57,18 @@ private:
     {
         m_page->findChild<QToolButton *>(QStringLiteral("m_toolButton_save_passwd"))->click();
         QVERIFY(m_rig->settle());
+    }
+    // The password typed and sent with the keys and the mouse.
+    void type_and_send(const QString &pwd)
+    {
+        for (const char *name : {"m_lineEdit_pwd_neu", "m_lineEdit_pwd_neu_rep"}) {
+            edit(name)->clear();
+            QTest::keyClicks(edit(name), pwd);
+        }
+        QTest::mouseClick(m_page->findChild<QToolButton *>(QStringLiteral("m_toolButton_save_passwd")),
+                          Qt::LeftButton);
+        QVERIFY(m_rig->settle());
+        QCOMPARE(m_rig->sent_ids(), QList<quint32>{324});
     }
 
 private slots:
@@ -160,6 +174,68 @@ private slots:
         m_rig->fake.pump(100);
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(route()->m_str_passwd_md5, QByteArray("x"));
+    }
+
+    // Between 324 and 325 another program stores a route of its own: the
+    // digest goes into the page's route as the file holds it, and the other
+    // route stays.
+    void confirmed_keeps_another_programs_route()
+    {
+        type_and_send(QStringLiteral("neu1"));
+        ZT_Routes theirs(tt::row_text(QFile::decodeName(m_path), "ZT_ROUTES"));
+        ZT_Routes::_route other;
+        other.m_str_name = "fremd";
+        other.m_str_ip = "10.0.0.9";
+        theirs.m_list_route.append(other);
+        QVERIFY(tt::write_row_text(QFile::decodeName(m_path), "ZT_ROUTES", theirs.serialize()));
+        ot::Box_Watcher boxes;
+        QVERIFY(m_rig->receive(325));
+        QTRY_COMPARE(boxes.texts, QStringList{k_done});
+        ZT_Routes stored(tt::row_text(QFile::decodeName(m_path), "ZT_ROUTES"));
+        QCOMPARE(stored.m_list_route.size(), 2);
+        QCOMPARE(stored.m_list_route.at(0).m_str_name, QByteArray("Haus"));
+        QCOMPARE(stored.m_list_route.at(0).m_str_passwd_md5, md5_hex("neu1"));
+        QCOMPARE(stored.m_list_route.at(1).m_str_name, QByteArray("fremd"));
+        QCOMPARE(route()->m_str_passwd_md5, md5_hex("neu1"));
+        QCOMPARE(m_rig->store.m_routes.m_list_route.size(), 2);
+    }
+
+    void confirmed_not_stored_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("lock held past the wait") << true;
+        QTest::newRow("routes table gone") << false;
+    }
+
+    // 325 comes while the digest cannot be stored: the user is told that the
+    // controller has the new password but the project does not; the file
+    // and the route keep the old digest.
+    void confirmed_not_stored()
+    {
+        QFETCH(bool, locked);
+        type_and_send(QStringLiteral("neu2"));
+        tt::File_Lock_Holder other;
+        QVERIFY(tt::spoil_routes(other, QFile::decodeName(m_path), locked));
+        const QByteArray file_before = [this] {
+            QFile f(QFile::decodeName(m_path));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        ot::Box_Watcher boxes;
+        QVERIFY(m_rig->receive(325));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), QStringLiteral("Das Passwort wurde in der Steuerung geändert, konnte aber nicht "
+                                                     "im Projekt gespeichert werden.\n") +
+                                          tt::spoiled_routes_reason(locked));
+        QCOMPARE(boxes.icons.first(), QMessageBox::Critical);
+        if (locked) {
+            other.release();
+            QVERIFY(other.committed());
+        }
+        QFile f(QFile::decodeName(m_path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), file_before);
+        QCOMPARE(route()->m_str_passwd_md5, md5_hex("alt"));
+        QVERIFY(!m_page->change_pending());
     }
 
     void unasked()
