@@ -419,7 +419,6 @@ QString CZT_Dlg_App_Wizard::route_not_saved_text()
 void CZT_Dlg_App_Wizard::finish()
 {
     m_test_client->close_connection();
-    m_route_added = nullptr;
     const ZT_Routes::_route r = m_test_route;
     if (!r.m_str_name.isEmpty() || !r.m_str_ip.isEmpty() || !r.m_str_mail.isEmpty()) {
         if (g_project_store) {
@@ -434,11 +433,7 @@ void CZT_Dlg_App_Wizard::finish()
                 routes.m_list_route.append(r);
                 routes.m_route_default = unsigned(routes.m_list_route.size() - 1);
             };
-            if (m_route_save == Route_Save::Into_Project) {
-                // The opener stores it with its other changes.
-                add(g_project_store->m_routes);
-                m_route_added = add;
-            } else if (!g_project_store->save_route_change(add)) {
+            if (!g_project_store->save_route_change(add)) {
                 // Into the file, another program's routes staying. Not
                 // stored: the routes stay as they were, and the wizard stays
                 // open for another try or a cancel.

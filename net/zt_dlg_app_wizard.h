@@ -5,12 +5,13 @@
 //
 // Use: keep one instance and show it again; exec() == QDialog::Accepted
 // means the tested route (test_route()) was appended to the stored routes,
-// made current (m_route_default) and saved (see set_route_save).
+// made current (m_route_default) and saved into the routes as the file holds
+// them (another program's routes stay); the project's routes then are the
+// file's.
 #pragma once
 
 #include <QDialog>
 #include <QList>
-#include <functional>
 
 #include "model/zt_addr_tgm.h"
 #include "model/zt_routes.h"
@@ -44,16 +45,6 @@ public:
     int test_step() const { return m_test_step; }
     // The wizard's own test connection (never the global client).
     CZT_Forgel_Network_Client *test_client() const { return m_test_client; }
-    // How finishing stores the route. Into_File (the default): into the
-    // routes as the file holds them, another program's routes staying; the
-    // project's routes then are the file's. Into_Project: into the
-    // project's routes in memory only, which the opener edits and stores
-    // (the workbench's target selection); route_added() is that change.
-    enum class Route_Save { Into_File, Into_Project };
-    void set_route_save(Route_Save save) { m_route_save = save; }
-    // The change the last finish made on the routes (empty when it added
-    // none).
-    const std::function<void(ZT_Routes &)> &route_added() const { return m_route_added; }
     // The box text of a route save that failed: the sentence and, where a
     // project file is open, SQLite's reason on a line of its own.
     static QString route_not_saved_text();
@@ -109,8 +100,6 @@ private:
     int m_test_step = STEP_NONE;
     ZT_Routes::_route m_test_route;
     Choice m_test_choice = CHOICE_LAN;
-    Route_Save m_route_save = Route_Save::Into_File;
-    std::function<void(ZT_Routes &)> m_route_added;
 };
 
 // A relay's answer 1009 names the host to connect to: true only for a host

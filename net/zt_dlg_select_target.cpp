@@ -144,14 +144,17 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Cancel_clicked()
 
 void CZT_Dlg_Select_Target::on_m_pushButton_Search_clicked()
 {
-    if (!m_wizard) {
+    if (!m_wizard)
         m_wizard = new CZT_Dlg_App_Wizard(this);
-        // The routes edited here are the project's in memory.
-        m_wizard->set_route_save(CZT_Dlg_App_Wizard::Route_Save::Into_Project);
-    }
     if (m_wizard->exec() == QDialog::Accepted) {
-        if (m_wizard->route_added())
-            m_changes.push_back(m_wizard->route_added());
+        // The wizard stored its route into the file and the project's
+        // routes are now the file's: what was changed here before is made
+        // on them again, and stored by OK.
+        if (g_project_store) {
+            m_opened = g_project_store->m_routes;
+            for (const auto &change : m_changes)
+                change(g_project_store->m_routes);
+        }
         sync_routes(false);
     }
 }

@@ -1,9 +1,10 @@
 // "Zielsystem auswählen": the engineering window's choice of the stored
 // target to connect to. Shows the project's routes, edits name, address and
 // e-mail in place (stored by OK), deletes routes and adds new ones through
-// the connection wizard. Neither connects nor saves: what the user changed
-// since the dialog was shown is kept as one change for the opener to make
-// on the routes as the file holds them.
+// the connection wizard, which stores the route it adds. Else neither
+// connects nor saves: what the user changed since the dialog was shown is
+// kept as one change for the opener to make on the routes as the file holds
+// them.
 #pragma once
 
 #include <QDialog>

@@ -479,6 +479,7 @@ void TstWizardLists::select_add_finished_shows_new_route()
     ctrl.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
     three(0);
     routes().m_list_route[2].m_str_ip = ctrl.host_port();
+    QVERIFY(m_fix->store->save(false, true));
     CZT_Dlg_Select_Target dlg;
     dlg.show();
     bool logged_in = false;
@@ -508,6 +509,8 @@ void TstWizardLists::select_add_finished_shows_new_route()
     QCOMPARE(tree->topLevelItemCount(), 3);
     QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("Neu"));
     QCOMPARE(tree->indexOfTopLevelItem(tree->currentItem()), 2);
+    // Finishing stored it.
+    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Eins", "Zwei", "Neu"}));
 }
 
 void TstWizardLists::shots()
