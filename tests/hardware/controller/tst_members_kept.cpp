@@ -1,8 +1,8 @@
 // Fields of a newer program version held by list members, through one visit
-// of a controller page with two changes (remove + edit, remove + add), with
-// the user's clicks and keys: every member that stays sends its own fields
-// under its new index, nested members' too; a removed member's go with it,
-// a new one has none.
+// of a controller page with two changes (remove + edit, remove + add, paste
+// + edit), with the user's clicks and keys: every member that stays sends
+// its own fields under its new index, nested members' too; a removed
+// member's go with it, a new or pasted one has none.
 #include <QAbstractButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -242,6 +242,7 @@ const Page_Kind &page_kind(Kind kind)
 
 struct User {
     QWidget *page;
+    CZT_HW_Settings_Base *base;
     QTreeWidget *tree;
     ot::Box_Watcher &boxes;
 
@@ -273,6 +274,17 @@ struct User {
         QWidget *w = page->findChild<QWidget *>(QLatin1String(field));
         QVERIFY2(w, field);
         tt::type_over(w, text);
+    }
+    // The window's Copy and Paste with the tree focused.
+    void copy() const
+    {
+        tree->setFocus();
+        base->edit_copy();
+    }
+    void paste() const
+    {
+        tree->setFocus();
+        base->edit_paste();
     }
     void type_cell(QTreeWidgetItem *item, int column, const QString &text) const
     {
@@ -404,6 +416,16 @@ const std::vector<Visit> &visits()
              u.press("m_toolButton_add_clock");
          },
          {"Heizung[H0]", "Name Uhr[Name Schaltzeit]"}, clocks_without_licht},
+        {"time switches: switching time pasted, its original edited", k_clock, clocks,
+         [](const User &u) {
+             u.pick(u.row(0, 0));
+             u.copy();
+             u.pick(u.row(1));
+             u.paste();
+             u.pick(u.row(0, 0));
+             u.type("m_lineEdit_timer_name", QStringLiteral("T0x"));
+         },
+         {"Licht[T0x,T1]", "Heizung[H0,T0]"}, clocks},
 
         {"scenes: item removed, another edited", k_scene, scenes,
          [](const User &u) {
@@ -425,6 +447,16 @@ const std::vector<Visit> &visits()
              u.press("m_toolButton_add_scene");
          },
          {"Abend[1/2/5=3]", "Szene 2[]"}, scenes_without_morgen},
+        {"scenes: item pasted, its original edited", k_scene, scenes,
+         [](const User &u) {
+             u.pick(u.row(0, 0));
+             u.copy();
+             u.pick(u.row(1));
+             u.paste();
+             u.pick(u.row(0, 0));
+             u.type("m_doubleSpinBox_item_value", QStringLiteral("5"));
+         },
+         {"Morgen[1/2/3=5,1/2/4=2]", "Abend[1/2/5=3,1/2/3=1]"}, scenes},
 
         {"Alexa: address removed, its device edited", k_alexa, devices,
          [](const User &u) {
@@ -444,6 +476,14 @@ const std::vector<Visit> &visits()
              u.press("m_toolButton_add");
          },
          {"Rollo[1/2/5]", "Gerät 2[]"}, devices_without_licht},
+        {"Alexa: device pasted, its original edited", k_alexa, devices,
+         [](const User &u) {
+             u.pick(u.row(0));
+             u.copy();
+             u.paste();
+             u.type_cell(u.row(0), CZT_HW_Settings_Alexa::col_name, QStringLiteral("Licht2"));
+         },
+         {"Licht2[1/2/3,1/2/4]", "Rollo[1/2/5]", "Licht[1/2/3,1/2/4]"}, devices},
 
         {"SONOS: command removed, another edited", k_sonos, plain_list("sonos_%1_", "m_addr", "m_use_it", {"c0", "c1", "c2"}),
          [](const User &u) {
@@ -457,6 +497,15 @@ const std::vector<Visit> &visits()
              u.press("m_toolButton_add");
          },
          {"Kueche", "Flur", ""}, plain_list("sonos_%1_", "m_addr", "m_use_it", {"c1", "c2"})},
+        {"SONOS: command pasted, its original edited", k_sonos,
+         plain_list("sonos_%1_", "m_addr", "m_use_it", {"c0", "c1", "c2"}),
+         [](const User &u) {
+             u.pick(u.row(0));
+             u.copy();
+             u.paste();
+             tt::type_over(u.tree->itemWidget(u.row(0), CZT_HW_Settings_Sonos::col_zone), QStringLiteral("Bad2"));
+         },
+         {"Bad2", "Kueche", "Flur", "Bad"}, plain_list("sonos_%1_", "m_addr", "m_use_it", {"c0", "c1", "c2"})},
 
         {"users: user removed, another renamed", k_users, plain_list(nullptr, "m_str_name", nullptr, {"u0", "u1", "u2"}),
          [](const User &u) {
@@ -571,7 +620,7 @@ void Tst_Members_Kept::visit_keeps_each_members_fields()
     QVERIFY(tree);
     tree->expandAll();
     ot::Box_Watcher boxes;
-    v.changes(User{page.get(), tree, boxes});
+    v.changes(User{page.get(), base, tree, boxes});
     if (QTest::currentTestFailed())
         return;
     QVERIFY(rig.leave(page.get()));
