@@ -216,11 +216,7 @@ QPoint middle(const QRectF &r)
 // The text without the fields a test put in (keys with "_zz_").
 QByteArray without_test_fields(const QByteArray &text)
 {
-    QByteArray out;
-    for (const QByteArray &field : text.split('\x03'))
-        if (!field.isEmpty() && !field.left(field.indexOf('\x02')).contains("_zz_"))
-            out += field + '\x03';
-    return out;
+    return tt::without_marked_fields(text, "_zz_");
 }
 
 const ZT_Settings_Clock::Clock *clock_of(ZT_Settings_Clock &record, const QByteArray &guid)

@@ -40,4 +40,15 @@ inline QByteArray with_unknown_fields(QByteArray text, const std::vector<Unknown
     return text;
 }
 
+// text without the fields whose keys hold mark (the ones a test put in,
+// named so), in the order of the rest.
+inline QByteArray without_marked_fields(const QByteArray &text, const QByteArray &mark)
+{
+    QByteArray out;
+    for (const QByteArray &field : text.split('\x03'))
+        if (!field.isEmpty() && !field.left(field.indexOf('\x02')).contains(mark))
+            out += field + '\x03';
+    return out;
+}
+
 } // namespace tt

@@ -13,6 +13,7 @@
 #include "support/hw_test_host.h"
 #include "support/online_test_util.h"
 #include "support/test_registry.h"
+#include "alexa_test_support.h"
 
 using Device = ZT_Settings_Alexa::Device;
 using Page = CZT_HW_Settings_Alexa;
@@ -41,17 +42,9 @@ public:
     Recording_Dock rdock;
 };
 
-Device device(const char *name, const char *id, QList<ZT_Addr> addrs = {})
+Device device(const char *name, const char *id, const QList<ZT_Addr> &addrs = {})
 {
-    Device d;
-    d.m_str_name = name;
-    d.m_str_id = id;
-    for (const ZT_Addr &a : addrs) {
-        ZT_Settings_Alexa::Item item;
-        item.m_addr = a;
-        d.m_list_item.append(item);
-    }
-    return d;
+    return alexa_device(name, id, addrs);
 }
 
 } // namespace
