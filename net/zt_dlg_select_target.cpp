@@ -159,32 +159,21 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Search_clicked()
     }
 }
 
-void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
+namespace {
+
+// The routes of key removed. The current index moves down by the routes
+// removed before it; when the current route itself goes and the index then
+// lies past the end, the last route becomes current.
+void remove_target(ZT_Routes &routes, int selector, const QByteArray &key)
 {
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, QStringLiteral("tarnovalis"), tr("Zielsystem wirklich löschen?"),
-                              QMessageBox::Yes | QMessageBox::No);
-    QTreeWidgetItem *item = ui->m_treeWidget->currentItem();
-    if (answer != QMessageBox::Yes || !item || !g_project_store)
-        return;
-
-    ZT_Routes &routes = g_project_store->m_routes;
-    const bool relay = item->text(COL_DNS).toUInt() != 0;
-    const int selector = relay ? ZT_Routes::BY_MAIL : ZT_Routes::BY_IP;
-    const QByteArray key = (relay ? item->text(COL_MAIL) : item->text(COL_IP)).toUtf8();
-
-    // The current index moves down by the routes removed before it; when the
-    // current route itself goes and the index then lies past the end, the
-    // last route becomes current.
+    QByteArray ZT_Routes::_route::*member =
+        selector == ZT_Routes::BY_MAIL ? &ZT_Routes::_route::m_str_mail : &ZT_Routes::_route::m_str_ip;
     unsigned int removed_before = 0;
-    for (int i = 0; i < routes.m_list_route.size() && unsigned(i) < routes.m_route_default; ++i) {
-        const ZT_Routes::_route &r = routes.m_list_route.at(i);
-        if ((relay ? r.m_str_mail : r.m_str_ip) == key)
+    for (int i = 0; i < routes.m_list_route.size() && unsigned(i) < routes.m_route_default; ++i)
+        if (routes.m_list_route.at(i).*member == key)
             ++removed_before;
-    }
     const int count_before = routes.m_list_route.size();
     routes.remove_routes(selector, key);
-    m_changes.push_back([selector, key](ZT_Routes &file) { file.remove_routes(selector, key); });
     if (routes.m_list_route.size() != count_before) {
         const int count = routes.m_list_route.size();
         unsigned int current = routes.m_route_default - removed_before;
@@ -194,6 +183,24 @@ void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
             current = unsigned(count - 1);
         routes.m_route_default = current;
     }
+}
+
+} // namespace
+
+void CZT_Dlg_Select_Target::on_m_pushButton_Delete_clicked()
+{
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("tarnovalis"), tr("Zielsystem wirklich löschen?"),
+                              QMessageBox::Yes | QMessageBox::No);
+    QTreeWidgetItem *item = ui->m_treeWidget->currentItem();
+    if (answer != QMessageBox::Yes || !item || !g_project_store)
+        return;
+
+    const bool relay = item->text(COL_DNS).toUInt() != 0;
+    const int selector = relay ? ZT_Routes::BY_MAIL : ZT_Routes::BY_IP;
+    const QByteArray key = (relay ? item->text(COL_MAIL) : item->text(COL_IP)).toUtf8();
+    remove_target(g_project_store->m_routes, selector, key);
+    m_changes.push_back([selector, key](ZT_Routes &file) { remove_target(file, selector, key); });
     delete item;
     sync_routes(false);
 }

@@ -48,6 +48,7 @@ private slots:
     void select_ok_on_empty_list();
     void select_add_cancelled_keeps_routes();
     void select_add_finished_shows_new_route();
+    void select_delete_then_add_keeps_the_deletion();
     void shots();
 
 private:
@@ -511,6 +512,57 @@ void TstWizardLists::select_add_finished_shows_new_route()
     QCOMPARE(tree->indexOfTopLevelItem(tree->currentItem()), 2);
     // Finishing stored it.
     QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Eins", "Zwei", "Neu"}));
+}
+
+// A route deleted in the dialog, then one added: finishing stores the new
+// route into the file at once; the deletion stays in the dialog, for OK.
+void TstWizardLists::select_delete_then_add_keeps_the_deletion()
+{
+    tt::Fake_Controller ctrl;
+    QVERIFY(ctrl.listen());
+    ctrl.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
+    three(0);
+    CZT_Dlg_Select_Target dlg;
+    dlg.show();
+    auto *tree = dlg.findChild<QTreeWidget *>(QStringLiteral("m_treeWidget"));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    wz::Box_Reply box;
+    box.arm(QMessageBox::Yes);
+    QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Delete")), Qt::LeftButton);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    bool logged_in = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, &dlg, [&] {
+        CZT_Dlg_App_Wizard *wiz = dlg.wizard();
+        if (!wiz || !wiz->isVisible())
+            return;
+        driver.stop();
+        wiz->findChild<QRadioButton *>(QStringLiteral("m_start_radioButton_manual"))->setChecked(true);
+        auto *next = wiz->findChild<QPushButton *>(QStringLiteral("m_pushButton_next"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        wiz->findChild<QLineEdit *>(QStringLiteral("m_online_lineEdit_name"))->setText(QStringLiteral("Neu"));
+        wiz->findChild<QLineEdit *>(QStringLiteral("m_online_lineEdit_ip"))->setText(QString::fromLatin1(ctrl.host_port()));
+        QTest::mouseClick(next, Qt::LeftButton);
+        auto *login = wiz->findChild<QPushButton *>(QStringLiteral("m_pushButton_03_check_login"));
+        logged_in = wz::wait_for([&] { return login->text() == QStringLiteral("Login..OK"); });
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
+    driver.start();
+    QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Search")), Qt::LeftButton);
+    QVERIFY(logged_in);
+    QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Eins", "Zwei", "Drei", "Neu"}));
+    QCOMPARE(wz::names(routes()), QStringList({"Zwei", "Drei", "Neu"}));
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("Neu"));
+    // OK: the deletion and the choice, on the routes the file holds.
+    QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Ok")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    ZT_Routes file = m_fix->reloaded();
+    dlg.stored_change()(file);
+    QCOMPARE(wz::names(file), QStringList({"Zwei", "Drei", "Neu"}));
+    QCOMPARE(file.m_route_default, 2u);
 }
 
 void TstWizardLists::shots()
