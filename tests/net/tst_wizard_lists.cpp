@@ -473,16 +473,13 @@ void TstWizardLists::select_add_cancelled_keeps_routes()
     QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Eins", "Zwei", "Drei"}));
 }
 
-void TstWizardLists::select_add_finished_shows_new_route()
+namespace {
+
+// A direct route "Neu" to ctrl added through the dialog's "Hinzufügen": the
+// wizard, modal, driven from the event loop to its finish; true when its
+// test logged in.
+bool add_through_wizard(CZT_Dlg_Select_Target &dlg, tt::Fake_Controller &ctrl)
 {
-    tt::Fake_Controller ctrl;
-    QVERIFY(ctrl.listen());
-    ctrl.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
-    three(0);
-    routes().m_list_route[2].m_str_ip = ctrl.host_port();
-    QVERIFY(m_fix->store->save(false, true));
-    CZT_Dlg_Select_Target dlg;
-    dlg.show();
     bool logged_in = false;
     QTimer driver;
     driver.setInterval(20);
@@ -503,7 +500,22 @@ void TstWizardLists::select_add_finished_shows_new_route()
     });
     driver.start();
     QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Search")), Qt::LeftButton);
-    QVERIFY(logged_in);
+    return logged_in;
+}
+
+} // namespace
+
+void TstWizardLists::select_add_finished_shows_new_route()
+{
+    tt::Fake_Controller ctrl;
+    QVERIFY(ctrl.listen());
+    ctrl.on_message(zt_msg::k_login_operator, zt_msg::k_login_ok);
+    three(0);
+    routes().m_list_route[2].m_str_ip = ctrl.host_port();
+    QVERIFY(m_fix->store->save(false, true));
+    CZT_Dlg_Select_Target dlg;
+    dlg.show();
+    QVERIFY(add_through_wizard(dlg, ctrl));
     QCOMPARE(wz::names(routes()), QStringList({"Eins", "Zwei", "Neu"}));
     QCOMPARE(routes().m_route_default, 2u);
     auto *tree = dlg.findChild<QTreeWidget *>(QStringLiteral("m_treeWidget"));
@@ -531,27 +543,7 @@ void TstWizardLists::select_delete_then_add_keeps_the_deletion()
     QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Delete")), Qt::LeftButton);
     QCOMPARE(box.count, 1);
     QCOMPARE(tree->topLevelItemCount(), 2);
-    bool logged_in = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, &dlg, [&] {
-        CZT_Dlg_App_Wizard *wiz = dlg.wizard();
-        if (!wiz || !wiz->isVisible())
-            return;
-        driver.stop();
-        wiz->findChild<QRadioButton *>(QStringLiteral("m_start_radioButton_manual"))->setChecked(true);
-        auto *next = wiz->findChild<QPushButton *>(QStringLiteral("m_pushButton_next"));
-        QTest::mouseClick(next, Qt::LeftButton);
-        wiz->findChild<QLineEdit *>(QStringLiteral("m_online_lineEdit_name"))->setText(QStringLiteral("Neu"));
-        wiz->findChild<QLineEdit *>(QStringLiteral("m_online_lineEdit_ip"))->setText(QString::fromLatin1(ctrl.host_port()));
-        QTest::mouseClick(next, Qt::LeftButton);
-        auto *login = wiz->findChild<QPushButton *>(QStringLiteral("m_pushButton_03_check_login"));
-        logged_in = wz::wait_for([&] { return login->text() == QStringLiteral("Login..OK"); });
-        QTest::mouseClick(next, Qt::LeftButton);
-    });
-    driver.start();
-    QTest::mouseClick(dlg.findChild<QPushButton *>(QStringLiteral("m_pushButton_Search")), Qt::LeftButton);
-    QVERIFY(logged_in);
+    QVERIFY(add_through_wizard(dlg, ctrl));
     QCOMPARE(wz::names(m_fix->reloaded()), QStringList({"Eins", "Zwei", "Drei", "Neu"}));
     QCOMPARE(wz::names(routes()), QStringList({"Zwei", "Drei", "Neu"}));
     QCOMPARE(tree->topLevelItemCount(), 3);
