@@ -53,7 +53,8 @@ public:
     // additions, the edited texts and, after OK, the chosen route made
     // current, found by identity or added back), as one change on routes.
     std::function<void(ZT_Routes &)> stored_change() const;
-    // The project's routes in memory as they were when it was shown.
+    // The project's routes in memory as they were when it was shown, or
+    // as the file held them after the wizard stored a route.
     const ZT_Routes &routes_at_opening() const { return m_opened; }
 
 public slots:

@@ -7,9 +7,9 @@
 #include "model/zt_kept_fields.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 

@@ -102,8 +102,8 @@ void CZT_HW_Settings_Svr_Passwd::on_changed(const QByteArray &)
         return; // no 324 of this page asked for it
     const QByteArray digest = m_sent_md5;
     m_sent_md5.clear();
-    ZT_Project_Store *store = m_owner->store();
     if (const ZT_Routes::_route *current = current_route(m_owner)) {
+        ZT_Project_Store *store = m_owner->store();
         // Into that route as the file holds it (back in when another
         // program took it out); the file's other routes stay.
         const ZT_Routes::_route route = *current;

@@ -14,14 +14,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "hardware/controller/zt_hw_settings_sonos.h"
 #include "model/zt_msg_ids.h"
+#include "hardware/controller/zt_hw_settings_alexa.h"
 #include "settings_records/zt_settings_adam.h"
+#include "settings_records/zt_settings_alexa.h"
 #include "settings_records/zt_settings_clock.h"
 #include "settings_records/zt_settings_dmx.h"
 #include "settings_records/zt_settings_ixb.h"
 #include "settings_records/zt_settings_knx.h"
 #include "settings_records/zt_settings_mbus.h"
 #include "settings_records/zt_settings_owfs.h"
+#include "settings_records/zt_settings_scene.h"
+#include "settings_records/zt_settings_sonos.h"
 #include "settings_records/zt_settings_users.h"
 #include "settings_records/zt_settings_modbus.h"
 #include "store/zt_project_store.h"
@@ -426,6 +431,66 @@ QVector<ZT_Settings_Users::User> &users(ZT_Project_Store &s)
     return s.m_settings_users.m_list_user;
 }
 
+ZT_Settings_Sonos::Command sonos(const char *zone, int ug)
+{
+    ZT_Settings_Sonos::Command c;
+    c.m_str_zone = zone;
+    c.m_addr = ZT_Addr(1, 4, ug);
+    return c;
+}
+
+void fill_sonos(ZT_Project_Store &s)
+{
+    s.m_settings_sonos.m_use_it = 1;
+    s.m_settings_sonos.m_list_cmd = {sonos("Bad", 1), sonos("Kueche", 2)};
+}
+
+ZT_Settings_Scene::Item scene_item(int ug, double value)
+{
+    ZT_Settings_Scene::Item it;
+    it.m_addr = ZT_Addr(1, 2, ug);
+    it.m_value = value;
+    return it;
+}
+
+void fill_scenes(ZT_Project_Store &s)
+{
+    s.m_addr_tree.add_or_update_addr_hg(ZT_Addr_HG(1, "Erdgeschoss"));
+    s.m_addr_tree.add_or_update_addr_mg(ZT_Addr_MG(1, 2, "Flur"));
+    s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 2, 3, "Licht Küche", 9));
+    s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 2, 4, "Licht Flur", 9));
+    s.m_addr_tree.add_or_update_addr_db(ZT_Addr_Db(1, 2, 5, "Rollo Wohnen", 9));
+    ZT_Settings_Scene::Scene morning;
+    morning.m_str_name = "Morgen";
+    morning.m_str_guid = "{s1}";
+    morning.m_list_item = {scene_item(3, 1), scene_item(4, 2)};
+    ZT_Settings_Scene::Scene evening;
+    evening.m_str_name = "Abend";
+    evening.m_str_guid = "{s2}";
+    evening.m_list_item = {scene_item(5, 3)};
+    s.m_settings_scene.m_use_it = 1;
+    s.m_settings_scene.m_list_scene = {morning, evening};
+}
+
+ZT_Settings_Alexa::Device alexa(const char *name, const char *id, std::initializer_list<int> ugs)
+{
+    ZT_Settings_Alexa::Device d;
+    d.m_str_name = name;
+    d.m_str_id = id;
+    for (int ug : ugs) {
+        ZT_Settings_Alexa::Item it;
+        it.m_addr = ZT_Addr(1, 2, ug);
+        d.m_list_item.append(it);
+    }
+    return d;
+}
+
+void fill_alexa(ZT_Project_Store &s)
+{
+    s.m_settings_alexa.m_use_it = 1;
+    s.m_settings_alexa.m_list_device = {alexa("Licht", "1", {3, 4}), alexa("Rollo", "2", {5})};
+}
+
 // --- what the user does ---------------------------------------------------------
 
 using Boxes = ot::Box_Watcher;
@@ -615,6 +680,19 @@ ZT_Settings_MODBUS_MASTER &master(ZT_Project_Store &s)
     return s.m_settings_modbus_master;
 }
 
+// In the record, in both scenes and in each scene's first item.
+const Fields k_scene_unknown = {{"m_addr_num_save", "m_zz_scene", "1"},
+                                {"scene_0_m_str_guid", "scene_0_m_zz", "2"},
+                                {"scene_0_item_0_m_value", "scene_0_item_0_m_zz", "3"},
+                                {"scene_1_m_str_guid", "scene_1_m_zz", "4"},
+                                {"scene_1_item_0_m_value", "scene_1_item_0_m_zz", "5"}};
+
+// In the record, in both devices and in Licht's second address.
+const Fields k_alexa_unknown = {{"m_use_it", "m_zz_alexa", "1"},
+                                {"alexa_0_m_str_id", "alexa_0_m_zz", "2"},
+                                {"alexa_0_item_1_m_addr", "alexa_0_item_1_m_zz", "3"},
+                                {"alexa_1_m_str_id", "alexa_1_m_zz", "4"}};
+
 const Kept_Case k_cases[] = {
     // Modbus master: nodes and their registers.
     {"Modbus master: address of register 1 of node 0 typed", "Modbus Master", &ZT_Settings_MODBUS_MASTER::info,
@@ -667,6 +745,21 @@ const Kept_Case k_cases[] = {
      [](ZT_Project_Store &s) {
          master(s).m_list_node.append(new_node(3));
          master(s).m_list_node[1].m_list_register[1].m_register_name = "Vorlauf";
+     },
+     k_master_unknown},
+    {"Modbus master: register 1 of node 0 pasted into node 1, the original renamed", "Modbus Master",
+     &ZT_Settings_MODBUS_MASTER::info, fill_master, k_master_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0, 1});
+         key(p, Qt::Key_C);
+         click_row(p, {1});
+         key(p, Qt::Key_V);
+         click_row(p, {0, 1});
+         type_into(p, "m_lineEdit_register_name", QStringLiteral("Vorlauf"));
+     },
+     [](ZT_Project_Store &s) {
+         master(s).m_list_node[1].m_list_register.append(master(s).m_list_node[0].m_list_register[1]);
+         master(s).m_list_node[0].m_list_register[1].m_register_name = "Vorlauf";
      },
      k_master_unknown},
     {"Modbus master: register added to node 0, register 1 of node 1 renamed", "Modbus Master",
@@ -1061,6 +1154,21 @@ const Kept_Case k_cases[] = {
      },
      [](ZT_Project_Store &s) { s.m_settings_mbus.m_list_meter[1] = new_meter(1); },
      flat_second_gone("m_use_it", "m_str_index_data")},
+    {"M-Bus: meter 0 pasted, the original renamed", "M-BUS", &ZT_Settings_MBus::info, fill_mbus,
+     flat_unknown("m_use_it", "m_str_index_data"),
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         key(p, Qt::Key_C);
+         key(p, Qt::Key_V);
+         type_in_cell(p, 0, 1, "Gas");
+     },
+     [](ZT_Project_Store &s) {
+         QVector<ZT_MBus_Meter> &m = s.m_settings_mbus.m_list_meter;
+         m.append(m[0]);
+         m[2].m_ug = 3;
+         m[0].m_str_name = "Gas";
+     },
+     flat_unknown("m_use_it", "m_str_index_data")},
     {"M-Bus: two alike meters, the first removed, the other renamed", "M-BUS", &ZT_Settings_MBus::info,
      fill_mbus_alike, flat_unknown("m_use_it", "m_str_index_data"),
      [](QWidget *p, Boxes &b) {
@@ -1098,6 +1206,22 @@ const Kept_Case k_cases[] = {
      [](ZT_Project_Store &s) {
          s.m_settings_modbus_slave.m_list_entry.append(new_entry(3));
          s.m_settings_modbus_slave.m_list_entry[1].m_addr = 40;
+     },
+     flat_unknown("m_com_param", "m_offset")},
+    {"Modbus slave: entry 0 pasted, the original's register typed", "Modbus Slave",
+     &ZT_Settings_MODBUS_SLAVE::info, fill_slave, flat_unknown("m_com_param", "m_offset"),
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         key(p, Qt::Key_C);
+         key(p, Qt::Key_V);
+         click_row(p, {0});
+         type_into(p, "m_spinBox_register_addr_num", QStringLiteral("40"), Qt::Key_Return);
+     },
+     [](ZT_Project_Store &s) {
+         auto &e = s.m_settings_modbus_slave.m_list_entry;
+         e.append(e[0]);
+         e[2].m_addr = 3; // a pasted row's register is its row number
+         e[0].m_addr = 40;
      },
      flat_unknown("m_com_param", "m_offset")},
     {"Modbus slave: entry 1 removed, one added", "Modbus Slave", &ZT_Settings_MODBUS_SLAVE::info, fill_slave,
@@ -1316,6 +1440,21 @@ const Kept_Case k_cases[] = {
       {"clock__0__tm__1_m_value", "clock__0__tm__1_m_zz", "4"},
       {"clock__1__tm__0_m_value", "clock__1__tm__0_m_zz", "6"},
       {"clock__1__tm__1_m_value", "clock__1__tm__1_m_zz", "5"}}},
+    {"Uhren: switching time 0 of clock 1 pasted into clock 0, the original renamed", "Uhren",
+     &ZT_Settings_Clock::info, fill_clocks, k_clock_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {1, 0});
+         key(p, Qt::Key_C);
+         click_row(p, {0});
+         key(p, Qt::Key_V);
+         click_row(p, {1, 0});
+         type_into(p, "m_lineEdit_timer_name", QStringLiteral("Nacht"));
+     },
+     [](ZT_Project_Store &s) {
+         clocks(s)[0].m_list_timer.append(clocks(s)[1].m_list_timer[0]);
+         clocks(s)[1].m_list_timer[0].m_str_name = "Nacht";
+     },
+     k_clock_unknown},
     {"Uhren: two alike clocks, the first removed, a switching time renamed", "Uhren", &ZT_Settings_Clock::info,
      fill_clocks_alike, k_clock_alike_unknown,
      [](QWidget *p, Boxes &) {
@@ -1374,6 +1513,56 @@ const Kept_Case k_cases[] = {
      [](ZT_Project_Store &s) { users(s)[0] = users(s)[1];
                                users(s)[1] = user("carl", "drei"); },
      flat_first_gone("", "m_str_passwd_md5")},
+
+    // SONOS commands: a pasted copy is a new command.
+    {"SONOS: command 0 pasted, the original's zone typed", "Sonos", &ZT_Settings_Sonos::info, fill_sonos,
+     {{"m_use_it", "m_zz_sonos", "1"}, {"sonos_0_m_addr", "sonos_0_m_zz", "2"}, {"sonos_1_m_addr", "sonos_1_m_zz", "3"}},
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         key(p, Qt::Key_C);
+         key(p, Qt::Key_V);
+         QTreeWidget *t = tree_of(p);
+         tt::type_over(t->itemWidget(t->topLevelItem(0), CZT_HW_Settings_Sonos::col_zone), QStringLiteral("Diele"));
+     },
+     [](ZT_Project_Store &s) {
+         QVector<ZT_Settings_Sonos::Command> &c = s.m_settings_sonos.m_list_cmd;
+         c.append(c[0]);
+         c[0].m_str_zone = "Diele";
+     },
+     {{"m_use_it", "m_zz_sonos", "1"}, {"sonos_0_m_addr", "sonos_0_m_zz", "2"}, {"sonos_1_m_addr", "sonos_1_m_zz", "3"}}},
+
+    // Alexa devices: a pasted copy is a new device with its addresses.
+    {"Alexa: device 0 pasted, the original renamed", "Alexa", &ZT_Settings_Alexa::info, fill_alexa, k_alexa_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0});
+         key(p, Qt::Key_C);
+         key(p, Qt::Key_V);
+         edit_cell(p, 0, CZT_HW_Settings_Alexa::col_name, "Licht2");
+     },
+     [](ZT_Project_Store &s) {
+         QVector<ZT_Settings_Alexa::Device> &d = s.m_settings_alexa.m_list_device;
+         d.append(d[0]);
+         d[0].m_str_name = "Licht2";
+     },
+     k_alexa_unknown},
+
+    // Scenes: a pasted item is a new item.
+    {"Ablaufsteuerung: item 0 of Morgen pasted into Abend, the original's value typed", "Ablaufsteuerung",
+     &ZT_Settings_Scene::info, fill_scenes, k_scene_unknown,
+     [](QWidget *p, Boxes &) {
+         click_row(p, {0, 0});
+         key(p, Qt::Key_C);
+         click_row(p, {1});
+         key(p, Qt::Key_V);
+         click_row(p, {0, 0});
+         type_into(p, "m_doubleSpinBox_item_value", QStringLiteral("5"));
+     },
+     [](ZT_Project_Store &s) {
+         QVector<ZT_Settings_Scene::Scene> &sc = s.m_settings_scene.m_list_scene;
+         sc[1].m_list_item.append(sc[0].m_list_item[0]);
+         sc[0].m_list_item[0].m_value = 5;
+     },
+     k_scene_unknown},
 };
 
 const QByteArray k_guid = "{6b1d0000-0000-4000-8000-00000000a001}";

@@ -565,7 +565,7 @@ void Tst_Workbench_Online::choose_target(int row, const QString &name)
                 QTest::keyClicks(editor, name);
                 QTest::keyClick(editor, Qt::Key_Return);
                 // The delegate takes the text once the key has been handled.
-                QTest::qWaitFor([&] { return item->text(0) == name; });
+                (void)QTest::qWaitFor([&] { return item->text(0) == name; });
             }
         }
         chosen = tree->currentItem() == item && (name.isEmpty() || item->text(0) == name);
@@ -1161,7 +1161,7 @@ void Tst_Workbench_Online::settings_records()
     ZT_Settings_Records other;
     ZT_Data &sent = info.member(other);
     if (auto *users = dynamic_cast<ZT_Settings_Users *>(&sent))
-        users->m_list_user.append(ZT_Settings_Users::User{"anna", "0123456789abcdef0123456789abcdef"});
+        users->m_list_user.append(ZT_Settings_Users::User{"anna", "0123456789abcdef0123456789abcdef", {}});
     QByteArray text = sent.serialize();
     const int from = text.indexOf('\x02');
     const int to = text.indexOf('\x03', from);

@@ -87,7 +87,7 @@ QStringList row_texts(const QTreeWidgetItem *row, const QList<int> &columns)
 
 Users::User user(const char *name, const char *password)
 {
-    return Users::User{name, md5_hex(password)};
+    return Users::User{name, md5_hex(password), {}};
 }
 
 } // namespace
@@ -261,7 +261,7 @@ private slots:
     void user_limit()
     {
         for (int i = 0; i < Users::k_max_users; ++i)
-            users().m_list_user.append(Users::User{"u" + QByteArray::number(i), md5_hex("p")});
+            users().m_list_user.append(Users::User{"u" + QByteArray::number(i), md5_hex("p"), {}});
         auto page = m_rig->show_page<CZT_HW_Settings_User>();
         ot::Box_Watcher watcher;
         watcher.prompt_answers = QStringList{"neu", "pw"};

@@ -56,7 +56,7 @@ public:
         ZT_Settings_Users *r = settings<ZT_Settings_Users>();
         if (!add_allowed(r->m_list_user.size(), ZT_Settings_Users::k_max_users))
             return false;
-        r->m_list_user.append(ZT_Settings_Users::User{"u" + QByteArray::number(r->m_list_user.size()), QByteArray()});
+        r->m_list_user.append(ZT_Settings_Users::User{"u" + QByteArray::number(r->m_list_user.size()), QByteArray(), {}});
         set_modified(true);
         return true;
     }
@@ -224,7 +224,7 @@ private slots:
 
     void users_row_sends_212_alone()
     {
-        m_rig->store.m_settings_users.m_list_user.append(ZT_Settings_Users::User{"anna", QByteArray(32, 'a')});
+        m_rig->store.m_settings_users.m_list_user.append(ZT_Settings_Users::User{"anna", QByteArray(32, 'a'), {}});
         Users_Page page(nullptr, &m_rig->host);
         page.show();
         page.name->setText(QStringLiteral("berta"));
